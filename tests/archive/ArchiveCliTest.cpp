@@ -66,6 +66,7 @@ TEST(ArchiveCli, IndexFindAndExport) {
         {"find --db junk.sqlite", 1, "junk.sqlite"},
         {"find --db postgresql://nobody:pw1234@127.0.0.1:1/none", 1, "127.0.0.1"},
         {"index root/missing", 2, "root/missing"},
+        {"index root --db junk.sqlite", 1, "junk.sqlite"},
         {"export-index --out out", 2, "give either ROOT or --db DB"},
         {"export-index --db junk.sqlite --out out", 1, "junk.sqlite"},
         {"export-index --db index.sqlite --out index.sqlite/out", 1, "cannot create index.sqlite/out"},
