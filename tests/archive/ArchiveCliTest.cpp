@@ -1,109 +1,101 @@
-// plotwise-cli index, find and export-index on a copy of the sample archive.
+// plotwise-cli index, find and export-index on a copy of the sample archive,
+// run in its folder (root/, index.sqlite); outputs against the files in data/.
 #include "ArchiveFixture.h"
+#include "support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
 
-#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
-using namespace plotwise;
+using plotwise::test::ArchiveFixture;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out, err;
-};
-
-CliRun cli(const QStringList& arguments) {
-    QProcess process;
-    process.start(PLOTWISE_CLI, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+// Runs a shell line in the archive's folder; `$cli` in it names the tool.
+::test::CommandRun shell(const ArchiveFixture& archive, const std::string& line) {
+    return ::test::runCommand("cli='" PLOTWISE_CLI "'; cd '" + archive.folder.path() + "' && " + line);
 }
+
+std::string golden(const std::string& name) {
+    std::ifstream in(std::string(PLOTWISE_TESTDATA_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.is_open()) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Folder permissions bind root only through another user: then "nobody" runs it.
+const std::string kIndex = std::string(::geteuid() == 0 ? "runuser -u nobody -- " : "") +
+                           "\"$cli\" index root --db index.sqlite 2>&1";
 
 } // namespace
 
 TEST(ArchiveCli, IndexFindAndExport) {
-    test::ArchiveFixture archive;
-    const QString root = QString::fromStdString(archive.root()), db = archive.dbFile();
-    const CliRun index = cli({"index", root, "--db", db});
-    ASSERT_EQ(index.status, 0) << index.err.toStdString();
-    EXPECT_TRUE(index.err.contains("added"));
+    ArchiveFixture archive;
+    const auto index = shell(archive, "\"$cli\" index root --db index.sqlite 2>&1");
+    ASSERT_EQ(index.status, 0) << index.output;
+    EXPECT_EQ(index.output, "plotwise-cli: index: root: 9 folders, 20 added, 0 changed, 0 removed, 0 unchanged, "
+                            "25 curves and 18 result rows written, into index.sqlite\n");
+    const std::pair<const char*, const char*> rows[] = {
+        {"\"$cli\" find --db index.sqlite --csv", "find-all.csv"},
+        {"\"$cli\" find --db index.sqlite --from 2026-11-05T09:00:00 --to 2026-11-05T09:10:12 --json", "find-st02.json"},
+        {"\"$cli\" find --db index.sqlite --spindle 2 --peak-y 8: --limit 5", "find-spindle2.txt"},
+        // Partitions of an earlier export that this one has not go.
+        {"mkdir -p out/date=1999-01-01 && touch out/date=1999-01-01/part-0.csv && \"$cli\" export-index --db "
+         "index.sqlite --out out && ls out && tail -n +1 out/*/part-0.csv", "export.txt"},
+    };
+    for (const auto& [line, expected] : rows) {
+        const auto run = shell(archive, line);
+        EXPECT_EQ(run.status, 0) << line;
+        EXPECT_TRUE(run.output == golden(expected)) << line << " differs from " << expected;
+    }
 
-    const CliRun json = cli({"find", "--db", db, "--id", "BRK0815", "--json"});
-    EXPECT_EQ(json.status, 0);
-    EXPECT_TRUE(json.out.contains("\"path\": \"CURVE/202611/20261105/ST02/BRK0815_20261105_091012_005_ANG_0.nrcur\""));
-    EXPECT_TRUE(json.out.contains("\"datetime\": \"2026-11-05T09:10:12\""));
-    const CliRun csv = cli({"find", "--db", db, "--from", "2026-11-05T09:00:00", "--to", "2026-11-05T09:59:59", "--csv"});
-    EXPECT_TRUE(csv.out.startsWith("path,datetime,id,program,spindle,peak_y,peak_x\r\n"));
-    EXPECT_GT(csv.out.count("\r\n"), 5);
-
-    const QString out = QString::fromStdString(archive.folder.path("export"));
-    const CliRun exported = cli({"export-index", "--db", db, "--out", out});
-    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
-    QFile part(out + "/date=2026-11-05/part-0.csv");
-    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(part.readLine().startsWith("path,datetime,id"));
-
-    // Bad input: usage errors exit 2, an index that cannot be used exits 1.
+    // Bad input: usage errors exit 2, an index or a folder that cannot be used 1.
     archive.folder.write("junk.sqlite", "not a database at all, just bytes\n");
-    const QString junk = QString::fromStdString(archive.folder.path("junk.sqlite"));
-    struct Row {
-        QStringList arguments;
-        int status;
+    archive.folder.makeFolder("x/date=2026-11-05/part-0.csv");
+    const std::tuple<std::string, int, const char*> faults[] = {
+        {"find --db index.sqlite --from 2026-02-30T00:00:00", 2, "--from"},
+        {"find --db index.sqlite --peak-y 30:10", 2, "30:10"},
+        {"find --db index.sqlite --limit -1", 2, "--limit"},
+        {"find root --db index.sqlite", 2, "give either ROOT or --db DB"},
+        {"find --db index.sqlite --json --csv", 2, "exclude each other"},
+        {"find --db index.sqlite --program x", 2, "--program is not a whole number: x"},
+        {"find nowhere", 2, "not a folder: nowhere"},
+        {"find --db junk.sqlite", 1, "junk.sqlite"},
+        {"find --db postgresql://nobody:pw1234@127.0.0.1:1/none", 1, "127.0.0.1"},
+        {"index root/missing", 2, "root/missing"},
+        {"index root --db junk.sqlite", 1, "junk.sqlite"},
+        {"export-index --out out", 2, "give either ROOT or --db DB"},
+        {"export-index --db junk.sqlite --out out", 1, "junk.sqlite"},
+        {"export-index --db index.sqlite --out index.sqlite/out", 1, "cannot create index.sqlite/out"},
+        {"export-index --db index.sqlite --out x", 1, "cannot write x/date=2026-11-05/part-0.csv: Is a directory"},
     };
-    const Row rows[] = {
-        {{"find", "--db", db, "--from", "2026-02-30T00:00:00"}, 2},
-        {{"find", "--db", db, "--peak-y", "30:10"}, 2},
-        {{"find", "--db", db, "--limit", "-1"}, 2},
-        {{"find", root, "--db", db}, 2},
-        {{"find", "--db", junk}, 1},
-        {{"find", "--db", "postgresql://nobody:pw1234@127.0.0.1:1/none"}, 1},
-        {{"index", root + "/missing"}, 2},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CliRun run = cli(row.arguments);
-        EXPECT_EQ(run.status, row.status);
-        EXPECT_FALSE(run.err.isEmpty());
-        EXPECT_FALSE(run.err.contains("pw1234"));
+    for (const auto& [arguments, status, message] : faults) {
+        const auto run = shell(archive, "\"$cli\" " + arguments + " 2>&1");
+        EXPECT_EQ(run.status, status) << arguments;
+        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << "\n" << run.output;
+        EXPECT_EQ(run.output.find("pw1234"), std::string::npos);
     }
 }
 
-// Folder permissions bind root only through another user: then "nobody" runs it.
 TEST(ArchiveCli, AnUnreadableFolderIsReportedSkippedAndItsRecordsKept) {
-    test::ArchiveFixture archive;
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::recursive_directory_iterator(archive.folder.path()))
-        fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
-    fs::permissions(archive.folder.path(), fs::perms::all, fs::perm_options::add);
-    const QStringList index{"index", QString::fromStdString(archive.root()), "--db", archive.dbFile()};
-    const QStringList asUser = ::geteuid() == 0 ? QStringList{"-u", "nobody", "--", PLOTWISE_CLI} : QStringList{PLOTWISE_CLI};
-    auto run = [&] {
-        QProcess process;
-        process.start(asUser.size() > 1 ? "runuser" : asUser[0], (asUser.size() > 1 ? asUser : QStringList{}) + index);
-        process.waitForFinished(60000);
-        return CliRun{process.exitCode(), {}, process.readAllStandardError()};
-    };
-    ASSERT_EQ(run().status, 0);
+    ArchiveFixture archive;
+    ASSERT_EQ(shell(archive, "chmod -R a+rwX . && " + kIndex).status, 0);
     const auto before = archive.find().size();
-    const std::string st01 = archive.root() + "/CURVE/202611/20261105/ST01";
-    fs::permissions(st01, fs::perms::none);
-    const CliRun again = run();
-    fs::permissions(st01, fs::perms::all);
+    const std::string st01 = "root/CURVE/202611/20261105/ST01";
+    const auto again = shell(archive, "chmod 000 " + st01 + " && " + kIndex + "; s=$?; chmod 755 " + st01 + "; exit $s");
     EXPECT_EQ(again.status, 1);
-    EXPECT_TRUE(again.err.contains("cannot read folder") && again.err.contains("ST01")) << again.err.toStdString();
+    EXPECT_NE(again.output.find("cannot read folder"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("ST01"), std::string::npos) << again.output;
     EXPECT_EQ(archive.find().size(), before);
 }
 
 TEST(ArchiveCli, KilledMidRunTheIndexStaysSoundAndTheNextRunCompletes) {
-    test::ArchiveFixture archive;
+    ArchiveFixture archive;
     const std::string file = archive.fs.read(archive.root() + "/CURVE/202611/20261105/ST02/20261105_090703_0_01.nrcur").value();
     for (int folder = 0; folder < 40; ++folder)
         for (int i = 0; i < 50; ++i)
@@ -111,22 +103,12 @@ TEST(ArchiveCli, KilledMidRunTheIndexStaysSoundAndTheNextRunCompletes) {
                                      std::to_string(folder) + "/20261201_0" + std::to_string(10000 + i) + "_0_01.nrcur",
                                  file);
     QProcess process;
-    process.start(PLOTWISE_CLI, {"index", QString::fromStdString(archive.root()), "--db", archive.dbFile()});
+    process.start(PLOTWISE_CLI, {"index", QString::fromStdString(archive.root()), "--db", archive.sqlite().file});
     // Killed after its first progress line, in the middle of the run.
     while (!process.readAllStandardError().contains("files read") && process.waitForReadyRead(30000)) {}
     process.kill();
     process.waitForFinished();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "killed");
-        db.setDatabaseName(archive.dbFile());
-        ASSERT_TRUE(db.open());
-        QSqlQuery query("PRAGMA integrity_check", db);
-        ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toString(), "ok");
-    }
-    QSqlDatabase::removeDatabase("killed");
-    EXPECT_EQ(cli({"index", QString::fromStdString(archive.root()), "--db", archive.dbFile()}).status, 0);
-    const QString fresh = QString::fromStdString(archive.folder.path("fresh.sqlite"));
-    archive.index(-1, fresh);
-    EXPECT_EQ(test::lines(archive.find()), test::lines(archive.find({}, fresh)));
+    EXPECT_TRUE(archive.sound());
+    EXPECT_EQ(shell(archive, "\"$cli\" index root --db index.sqlite").status, 0);
+    archive.expectEqualsAFreshIndex();
 }
